@@ -1,0 +1,12 @@
+#pragma once
+
+#include "blit/bitmap.h"
+
+#include <string_view>
+
+namespace forms {
+
+/// Decodes a picture that is compiled into the program, or throws an error that names it.
+blit::Bitmap load_picture(std::string_view name);
+
+} // namespace forms

@@ -1,0 +1,30 @@
+// Private to forms/.
+#pragma once
+
+#include "blit/bitmap.h"
+#include "forms/layout.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace forms {
+
+/// Shows a bitmap's pixels without copying them, so it must not outlive the bitmap.
+QImage borrow_image(const blit::Bitmap& bitmap);
+
+/// A picture box: one bitmap, made once, inside a sunken border. The screen is always painted
+/// from the bitmap.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(const PictureBoxLayout& layout, QRect bounds, QWidget* parent);
+
+    blit::Bitmap& bitmap() { return bitmap_; }
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    blit::Bitmap bitmap_;
+    QImage image_;
+};
+
+} // namespace forms
