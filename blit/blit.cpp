@@ -44,6 +44,7 @@ Bitmap sample(DeviceContext source, const Clip& area)
     const Rect drawn = area.drawn;
     // Each lookup costs a division, and every row wants the same columns.
     std::vector<int> columns;
+    columns.reserve(static_cast<std::size_t>(drawn.width));
     for (int x = drawn.x; x < drawn.x + drawn.width; ++x) {
         columns.push_back(area.source_x(x));
     }
@@ -52,6 +53,7 @@ Bitmap sample(DeviceContext source, const Clip& area)
     for (int row = 0; row < drawn.height; ++row) {
         const Pixel* from = source.at(0, area.source_y(drawn.y + row));
         Pixel* to = samples.device_context().at(0, row);
+#pragma GCC unroll 8 // This loop cannot be vectorised, and is the dearer half of a stretched blend.
         for (const int column : columns) {
             *to++ = from[column];
         }
