@@ -2,18 +2,30 @@
 
 #include "blit/blit.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <stdexcept>
 #include <string>
 
 namespace forms {
+namespace {
+
+/// Qt takes a file that is cut short for a whole one, and makes up the missing rows.
+bool holds_every_row(const QFile& file, QSize size)
+{
+    constexpr qint64 header_bytes = 54;
+    const qint64 row_bytes = (qint64{3} * size.width() + 3) / 4 * 4;
+    return file.size() >= header_bytes + row_bytes * size.height();
+}
+
+} // namespace
 
 blit::Bitmap load_picture(std::string_view name)
 {
-    const std::string path = ":/" + std::string(name);
-    const QImage image = QImage(path.c_str()).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) {
+    const QString path = QString::fromStdString(":/" + std::string(name));
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || !holds_every_row(QFile(path), image.size())) {
         throw std::runtime_error("The picture \"" + std::string(name) + "\" cannot be read.");
     }
     blit::Bitmap bitmap({image.width(), image.height()});
