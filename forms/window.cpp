@@ -103,8 +103,8 @@ Window::Window(const FormLayout& layout)
 {
     setWindowTitle(to_text(layout.Caption));
     setWindowIcon(QPixmap::fromImage(borrow_image(load_picture(layout.Icon)).copy()));
-    resize(
-        to_pixels({0, 0, layout.client_area.Width, layout.client_area.Height}, *screen()).size());
+    const auto [width, height] = layout.client_area;
+    resize(to_pixels({0, 0, width, height}, *screen()).size());
 
     // Qt tabs through widgets in the order they were made, and starts on the first.
     std::vector controls(layout.controls.begin(), layout.controls.end());

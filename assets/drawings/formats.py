@@ -31,4 +31,5 @@ def png(rows):
 
     header = pack(">IIBB3x", len(rows[0]), len(rows), 8, 2)
     data = zlib.compress(b"".join(b"\0" + b"".join(map(bytes, row)) for row in rows))
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b"")
+    signature = b"\x89PNG\r\n\x1a\n"
+    return signature + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b"")

@@ -55,7 +55,7 @@ def saucer(x, y):
             return colour
     for inside, colour in reversed(PARTS):
         if inside(x, y):
-            if not (inside(x - 1, y) and inside(x + 1, y) and inside(x, y - 1) and inside(x, y + 1)):
+            if not all(inside(x + dx, y + dy) for dx, dy in [(-1, 0), (1, 0), (0, -1), (0, 1)]):
                 return OUTLINE
             return SHADED_GREEN if inside is disc and not disc(x, y + 4) and y > 66 else colour
     return PURE_BLUE
