@@ -73,19 +73,20 @@ TEST_F(Forms, FailingOperationEndsItsHandlerAndTheProgram)
     struct Failing : SmallForm {
         Failing()
         {
-            on_timer("Timer", [this] {
-                trace += "tick ";
-                queue_click();
+            on_click("Button", [this] {
+                trace += "click ";
                 PictureBox(*this, "Button").Refresh();
                 trace += "went on ";
             });
-            on_click("Button", [] { trace += "click "; });
+            on_timer("Timer", [] { trace += trace.empty() ? "" : "late tick "; });
+            queue_click();
+            queue_click();
         }
     };
     const QStringList errors = errors_of<Failing>();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("Button"));
-    EXPECT_EQ(trace, "tick ");
+    EXPECT_EQ(trace, "click ");
 }
 
 TEST_F(Forms, UnreadablePictureIsAnErrorThatNamesIt)
