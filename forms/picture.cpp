@@ -21,13 +21,19 @@ bool holds_every_row(const QFile& file, QSize size)
 
 } // namespace
 
-blit::Bitmap load_picture(std::string_view name)
+QImage load_image(std::string_view name)
 {
     const QString path = QString::fromStdString(":/" + std::string(name));
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || !holds_every_row(QFile(path), image.size())) {
         throw std::runtime_error("The picture \"" + std::string(name) + "\" cannot be read.");
     }
+    return image;
+}
+
+blit::Bitmap load_picture(std::string_view name)
+{
+    const QImage image = load_image(name);
     blit::Bitmap bitmap({image.width(), image.height()});
     blit::RtlMoveMemory(bitmap.device_context().at(0, 0), image.constBits(),
                         bitmap.pixels().size_bytes());

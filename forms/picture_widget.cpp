@@ -24,13 +24,14 @@ blit::Bitmap start_content(const PictureBoxLayout& layout, QSize outer)
     return content;
 }
 
-} // namespace
-
+/// Shows a bitmap's pixels without copying them, so it must not outlive the bitmap.
 QImage borrow_image(const blit::Bitmap& bitmap)
 {
     return {reinterpret_cast<const uchar*>(bitmap.pixels().data()), bitmap.size().width,
             bitmap.size().height, QImage::Format_RGB32};
 }
+
+} // namespace
 
 PictureWidget::PictureWidget(const PictureBoxLayout& layout, QRect bounds, QWidget* parent)
     : QWidget(parent), bitmap_(start_content(layout, bounds.size())), image_(borrow_image(bitmap_))

@@ -9,9 +9,6 @@
 
 namespace forms {
 
-/// Shows a bitmap's pixels without copying them, so it must not outlive the bitmap.
-QImage borrow_image(const blit::Bitmap& bitmap);
-
 /// A picture box: one bitmap, made once, inside a sunken border. The screen is always painted
 /// from the bitmap.
 class PictureWidget : public QWidget {
