@@ -35,11 +35,18 @@ struct Running {
         return eventually([this] { return scene.is_shown_in(desktop.screenshot()); });
     }
 
-    bool is_animating() const
+    /// Succeeds once the stage has gone through a run of frames by itself.
+    testing::AssertionResult is_animating() const
     {
+        constexpr int run_of_frames = 10;
         const blit::Rect stage = stage_box.inside_at(dots_per_inch);
-        const Image before = desktop.screenshot().part(stage);
-        return eventually([&] { return !same(desktop.screenshot().part(stage), before); });
+        for (int frames = 0; frames < run_of_frames; ++frames) {
+            const Image before = desktop.screenshot().part(stage);
+            if (!eventually([&] { return !same(desktop.screenshot().part(stage), before); })) {
+                return testing::AssertionFailure() << "it froze after " << frames << " changes";
+            }
+        }
+        return testing::AssertionSuccess();
     }
 
     /// How many frames ran depends on timing, so this accepts any number. The stage button is
