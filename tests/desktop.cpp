@@ -130,6 +130,14 @@ void Desktop::attach(const std::string& title)
     sync();
 }
 
+bool Desktop::asks_for_a_position() const
+{
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(display_.get(), window_, &hints, &supplied);
+    return hints.flags & (USPosition | PPosition);
+}
+
 model::Image Desktop::screenshot() const
 {
     const XWindowAttributes window = attributes(window_);

@@ -55,6 +55,8 @@ public:
     /// below act on that window.
     void attach(const std::string& title);
 
+    /// Whether the window asks for a position, rather than leaving that to the desktop.
+    bool asks_for_a_position() const;
     model::Image screenshot() const;
     void click(blit::Point point) const;
     void type(KeySym key) const;

@@ -67,6 +67,38 @@ TEST_F(Form1, OpensAsLaidOut)
     EXPECT_EQ(window().focusWidget()->objectName(), stage_box.name);
 }
 
+TEST_F(Form1, IsANormalWindowThatIsFreeToGrowAndShrink)
+{
+    EXPECT_EQ(window().windowType(), Qt::Window);
+    for (const Qt::WindowType part :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
+        EXPECT_TRUE(window().windowFlags().testFlag(part)) << std::hex << part;
+    }
+    for (const QSize size : {QSize(4000, 3000), QSize(120, 90)}) {
+        window().resize(size);
+        EXPECT_EQ(window().size(), size);
+    }
+}
+
+TEST_F(Form1, PictureBoxesHaveABorderTwoPixelsWide)
+{
+    const Image shown = screen();
+    const Rgb background = shown.at(0, 0);
+    for (const char* name : {cloud_box.name, stage_box.name}) {
+        const QRect outer = control<QWidget>(name).geometry();
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        for (int y = outer.top() - 1; y <= outer.bottom() + 1; ++y) {
+            for (int x = outer.left() - 1; x <= outer.right() + 1; ++x) {
+                if (!inner.contains(x, y)) {
+                    ASSERT_EQ(shown.at(x, y) != background, outer.contains(x, y))
+                        << "pixel (" << x << ", " << y << ") is " << shown.at(x, y);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Form1, CheckBoxSwitchesTheTimerAndDrawsNothing)
 {
     const auto& timer = control<QTimer>("Timer1");

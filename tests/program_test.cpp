@@ -100,6 +100,12 @@ void press_every_control(Running& it, const std::function<void(const Control&)>&
     }
 }
 
+TEST(Program, OpensWhereTheDesktopPutsIt)
+{
+    const Running it;
+    EXPECT_FALSE(it.desktop.asks_for_a_position());
+}
+
 TEST(Program, AnswersTheMouse)
 {
     Running it;
