@@ -10,13 +10,14 @@
 namespace forms {
 namespace {
 
-/// Qt's answer to a missing display is a page of plug-in advice and a core dump.
-void exit_if_no_display(QtMsgType type, const QMessageLogContext& /*context*/,
-                        const QString& /*message*/)
+/// Prints all that Qt says while it starts. If Qt gives up, this ends the program before Qt can
+/// dump core.
+void report_start_up(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     if (type == QtFatalMsg) {
-        std::fputs("This program needs a display, and could not open one. "
-                   "Start it from an X11 or Wayland desktop.\n",
+        std::fputs("This program could not open its window on a display. "
+                   "Qt's messages above say why.\n",
                    stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -27,7 +28,7 @@ void exit_if_no_display(QtMsgType type, const QMessageLogContext& /*context*/,
 Application::Application(std::string name) : name_(std::move(name))
 {
     QApplication::setDesktopFileName(QString::fromStdString(name_));
-    const QtMessageHandler usual_handler = qInstallMessageHandler(exit_if_no_display);
+    const QtMessageHandler usual_handler = qInstallMessageHandler(report_start_up);
     qt_ = std::make_unique<QApplication>(argc_, argv_.data());
     qInstallMessageHandler(usual_handler);
 }

@@ -12,8 +12,8 @@ namespace forms {
 /// The program's connection to the desktop. It must outlive every form.
 class Application {
 public:
-    /// `name` is that of the program's desktop entry. If there is no display, this says so and
-    /// ends the program with status 1.
+    /// `name` is that of the program's desktop entry. If Qt cannot start, for want of a display or
+    /// of a plug-in, this prints why and ends the program with status 1.
     explicit Application(std::string name);
     ~Application();
 

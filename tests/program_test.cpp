@@ -210,11 +210,26 @@ TEST(Program, ScaledDesktopEnlargesPixelsWithHardEdges)
     }
 }
 
-TEST(Program, SaysThatItNeedsADisplay)
+TEST(Program, SaysWhyItCannotStart)
 {
-    Process program({PROGRAM}, {});
-    EXPECT_EQ(program.exit_status(), 1);
-    EXPECT_TRUE(program.output().starts_with("This program needs a display")) << program.output();
+    const Desktop desktop(96);
+    const std::vector<std::pair<Strings, std::string>> failures{
+        {{}, "could not connect to display"},
+        {{"DISPLAY=" + desktop.name(), "QT_QPA_PLATFORM=mistyped"}, "mistyped"},
+    };
+    for (const auto& [environment, cause] : failures) {
+        Process program({PROGRAM}, environment);
+        EXPECT_EQ(program.exit_status(), 1) << cause;
+        const std::string output = program.output();
+        EXPECT_NE(output.find(cause), std::string::npos) << output;
+        EXPECT_TRUE(output.ends_with("on a display. Qt's messages above say why.\n")) << output;
+    }
+}
+
+TEST(Program, PassesOnWarningsFromAStartThatSucceeds)
+{
+    const Running it(96, "QT_QPA_PLATFORM=mistyped;xcb");
+    EXPECT_NE(it.program.output().find("mistyped"), std::string::npos);
 }
 
 } // namespace
