@@ -16,10 +16,11 @@ using namespace model;
 struct Running {
     explicit Running(int resolution = 96, const std::string& setting = "LANG=C.UTF-8")
         : dots_per_inch(resolution),
-          // The arguments would stop Qt if the program handed them on. Without the last setting,
-          // libdbus would try to start a bus, and leak.
+          // The arguments would stop Qt if the program handed them on. Without the last two
+          // settings, libdbus would try to start a bus and Qt to reach a portal, and both leak.
           program({PROGRAM, "-platform", "none"},
-                  {"DISPLAY=" + desktop.name(), setting, "DBUS_SESSION_BUS_ADDRESS=disabled:"})
+                  {"DISPLAY=" + desktop.name(), setting, "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                   "QT_NO_XDG_DESKTOP_PORTAL=1"})
     {
         desktop.attach("Blitvane");
     }
