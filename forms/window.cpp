@@ -19,7 +19,7 @@ namespace {
 
 QString to_text(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), std::ssize(text));
+    return QString::fromUtf8(text);
 }
 
 QRect to_pixels(TwipsRect twips, const QScreen& screen)

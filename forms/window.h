@@ -19,7 +19,7 @@ public:
     template <class Kind>
     Kind& control(std::string_view name) const
     {
-        const QLatin1String wanted(name.data(), std::ssize(name));
+        const QAnyStringView wanted(name);
         for (QObject* child : children()) {
             auto* found = child->objectName() == wanted ? dynamic_cast<Kind*>(child) : nullptr;
             if (found) {

@@ -11,10 +11,13 @@
 
 #include <random>
 
+namespace {
+int allocations = 0;
+} // namespace
+
 // The linker sends this program's own calls of operator new here, but not Qt's.
-static int allocations = 0;
-void* real_new(std::size_t size) asm("__real_" OPERATOR_NEW);
-void* counted_new(std::size_t size) asm("__wrap_" OPERATOR_NEW);
+extern void* real_new(std::size_t size) asm("__real_" OPERATOR_NEW);
+extern void* counted_new(std::size_t size) asm("__wrap_" OPERATOR_NEW);
 void* counted_new(std::size_t size)
 {
     ++allocations;

@@ -66,14 +66,14 @@ Image Image::part(blit::Rect area) const
 
 testing::AssertionResult same(const Image& actual, const Image& expected)
 {
-    const auto [width, height] = expected.size();
-    if (actual.size() != expected.size()) {
+    const blit::Size size = expected.size();
+    if (actual.size() != size) {
         return testing::AssertionFailure()
                << "the size is " << actual.size().width << " x " << actual.size().height << ", not "
-               << width << " x " << height;
+               << size.width << " x " << size.height;
     }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
             if (actual.at(x, y) != expected.at(x, y)) {
                 return testing::AssertionFailure()
                        << "pixel (" << x << ", " << y << ") is " << actual.at(x, y) << ", not "

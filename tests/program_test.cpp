@@ -67,7 +67,8 @@ struct Running {
             if (later.has_clouds(clouds)) {
                 later.draw_frame();
                 later.press(stage_button);
-                if ((result = later.is_shown_in(window))) {
+                result = later.is_shown_in(window);
+                if (result) {
                     scene = later;
                     break;
                 }
