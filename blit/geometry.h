@@ -21,7 +21,6 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    constexpr Point corner() const { return {x, y}; }
     constexpr Size size() const { return {width, height}; }
 };
 
