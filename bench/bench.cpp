@@ -23,7 +23,7 @@ app::Surface surface(blit::Bitmap& bitmap)
 blit::Bitmap enlarged(std::string_view name, int side, int zoom)
 {
     constexpr std::uint32_t opaque = 0x00FF0000;
-    blit::Bitmap picture = forms::load_picture(name);
+    blit::Bitmap picture = forms::load_bitmap(name);
     blit::Bitmap result({side * zoom, side * zoom});
     const auto [width, height] = picture.size();
     blit::AlphaBlend(result.device_context(), 0, 0, width * zoom, height * zoom,

@@ -3,6 +3,7 @@
 #include "blit/blit.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 
 #include <stdexcept>
@@ -11,29 +12,42 @@
 namespace forms {
 namespace {
 
-/// Qt takes a file that is cut short for a whole one, and makes up the missing rows.
-bool holds_every_row(const QFile& file, QSize size)
+QString path_of(std::string_view name)
+{
+    return ":/" + QString::fromUtf8(name);
+}
+
+std::runtime_error unreadable(std::string_view name)
+{
+    return std::runtime_error("The picture \"" + std::string(name) + "\" cannot be read.");
+}
+
+/// Qt takes a .bmp file that is cut short for a whole one, and makes up the missing rows.
+bool holds_every_row(const QFile& bmp, QSize size)
 {
     constexpr qint64 header_bytes = 54;
     const qint64 row_bytes = (qint64{3} * size.width() + 3) / 4 * 4;
-    return file.size() >= header_bytes + row_bytes * size.height();
+    return bmp.size() >= header_bytes + row_bytes * size.height();
 }
 
 } // namespace
 
-QImage load_image(std::string_view name)
+QIcon load_icon(std::string_view name)
 {
-    const QString path = QString::fromStdString(":/" + std::string(name));
-    QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull() || !holds_every_row(QFile(path), image.size())) {
-        throw std::runtime_error("The picture \"" + std::string(name) + "\" cannot be read.");
+    const QImage image(path_of(name));
+    if (image.isNull()) {
+        throw unreadable(name);
     }
-    return image;
+    return QPixmap::fromImage(image);
 }
 
-blit::Bitmap load_picture(std::string_view name)
+blit::Bitmap load_bitmap(std::string_view name)
 {
-    const QImage image = load_image(name);
+    const QString path = path_of(name);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || !holds_every_row(QFile(path), image.size())) {
+        throw unreadable(name);
+    }
     blit::Bitmap bitmap({image.width(), image.height()});
     blit::RtlMoveMemory(bitmap.device_context().at(0, 0), image.constBits(),
                         bitmap.pixels().size_bytes());

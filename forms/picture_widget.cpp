@@ -13,7 +13,7 @@ constexpr blit::Colour default_background{0xF0E6DC}; // A pale blue-grey.
 
 blit::Bitmap start_content(const PictureBoxLayout& layout, QSize outer)
 {
-    blit::Bitmap picture = load_picture(layout.Picture);
+    blit::Bitmap picture = load_bitmap(layout.Picture);
     if (layout.AutoSize) {
         return picture;
     }

@@ -102,7 +102,7 @@ bool caption_fits(const QAbstractButton& button, const QFont& font)
 Window::Window(const FormLayout& layout)
 {
     setWindowTitle(to_text(layout.Caption));
-    setWindowIcon(QPixmap::fromImage(load_image(layout.Icon)));
+    setWindowIcon(load_icon(layout.Icon));
     const auto [width, height] = layout.client_area;
     resize(to_pixels({0, 0, width, height}, *screen()).size());
 

@@ -25,9 +25,10 @@ TEST(Conversion, RoundsHalvesToEven)
 
 /// A picture box, a button and a running timer, for each test to wire as it likes.
 struct SmallForm : Form {
-    explicit SmallForm(std::string_view picture = "saucer.bmp")
+    explicit SmallForm(std::string_view picture = "saucer.bmp",
+                       std::string_view icon = "blitvane.ico")
         : Form({"Small",
-                "blitvane.ico",
+                icon,
                 {3000, 3000},
                 std::to_array<ControlLayout>({
                     {"Box", {0, 0, 1500, 1500}, 0, PictureBoxLayout{picture}},
@@ -91,15 +92,17 @@ TEST_F(Forms, FailingOperationEndsItsHandlerAndTheProgram)
 
 TEST_F(Forms, UnreadablePictureIsAnErrorThatNamesIt)
 {
-    static const char* picture;
+    static std::string_view file;
     struct Failing : SmallForm {
-        Failing() : SmallForm(picture)
+        Failing()
+            : SmallForm(file.ends_with(".bmp") ? file : "saucer.bmp",
+                        file.ends_with(".ico") ? file : "blitvane.ico")
         {
             on_timer("Timer", [] { window().close(); });
         }
     };
-    for (const char* name : {"missing.bmp", "cut_short.bmp"}) {
-        picture = name;
+    for (const char* name : {"missing.bmp", "cut_short.bmp", "missing.ico"}) {
+        file = name;
         EXPECT_EQ(errors_of<Failing>().filter(name).size(), 1) << name;
     }
 }
