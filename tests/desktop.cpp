@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <span>
 #include <sstream>
@@ -66,6 +67,19 @@ std::optional<int> Process::exit_status()
     return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
 }
 
+PrivateDirectory::PrivateDirectory()
+{
+    if (!mkdtemp(path_.data())) {
+        throw std::runtime_error("Cannot make " + path_);
+    }
+}
+
+PrivateDirectory::~PrivateDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
 Desktop::Desktop(int dots_per_inch)
     : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-noreset"}, {})
 {
@@ -87,6 +101,17 @@ Desktop::Desktop(int dots_per_inch)
                     reinterpret_cast<const unsigned char*>(resources.data()),
                     static_cast<int>(resources.size()));
     sync();
+}
+
+Strings Desktop::environment(const std::string& setting) const
+{
+    return {
+        std::string("DISPLAY=") + DisplayString(display_.get()),
+        "XDG_RUNTIME_DIR=" + runtime_directory_.path(), // Qt warns if there is none.
+        "DBUS_SESSION_BUS_ADDRESS=disabled:", // Or libdbus tries to start a bus, and leaks.
+        "QT_NO_XDG_DESKTOP_PORTAL=1",         // Or Qt asks for a portal without a bus, and leaks.
+        setting,
+    };
 }
 
 XWindowAttributes Desktop::attributes(Window window) const

@@ -45,11 +45,26 @@ private:
     pid_t id_;
 };
 
+/// An empty directory that only this user may enter. It is removed when this object goes.
+class PrivateDirectory {
+public:
+    PrivateDirectory();
+    PrivateDirectory(const PrivateDirectory&) = delete;
+    PrivateDirectory& operator=(const PrivateDirectory&) = delete;
+    ~PrivateDirectory();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_ = testing::TempDir() + "blitvane-XXXXXX";
+};
+
 class Desktop {
 public:
     explicit Desktop(int dots_per_inch);
 
-    std::string name() const { return DisplayString(display_.get()); }
+    /// The environment of a program on this desktop, with one more setting.
+    Strings environment(const std::string& setting) const;
 
     /// Waits for a window, moves it to the screen's corner and gives it the keyboard. The calls
     /// below act on that window.
@@ -71,6 +86,7 @@ private:
     XWindowAttributes attributes(Window window) const;
     void sync() const { XSync(display_.get(), False); }
 
+    PrivateDirectory runtime_directory_;
     Process server_;
     std::unique_ptr<Display, int (*)(Display*)> display_{nullptr, XCloseDisplay};
     Window root_ = 0;

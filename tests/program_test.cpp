@@ -16,11 +16,8 @@ using namespace model;
 struct Running {
     explicit Running(int resolution = 96, const std::string& setting = "LANG=C.UTF-8")
         : dots_per_inch(resolution),
-          // The arguments would stop Qt if the program handed them on. Without the last two
-          // settings, libdbus would try to start a bus and Qt to reach a portal, and both leak.
-          program({PROGRAM, "-platform", "none"},
-                  {"DISPLAY=" + desktop.name(), setting, "DBUS_SESSION_BUS_ADDRESS=disabled:",
-                   "QT_NO_XDG_DESKTOP_PORTAL=1"})
+          // The arguments would stop Qt if the program handed them on.
+          program({PROGRAM, "-platform", "none"}, desktop.environment(setting))
     {
         desktop.attach("Blitvane");
     }
@@ -217,7 +214,7 @@ TEST(Program, SaysWhyItCannotStart)
     const Desktop desktop(96);
     const std::vector<std::pair<Strings, std::string>> failures{
         {{}, "could not connect to display"},
-        {{"DISPLAY=" + desktop.name(), "QT_QPA_PLATFORM=mistyped"}, "mistyped"},
+        {desktop.environment("QT_QPA_PLATFORM=mistyped"), "mistyped"},
     };
     for (const auto& [environment, cause] : failures) {
         Process program({PROGRAM}, environment);
